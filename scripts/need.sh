@@ -7,6 +7,7 @@ set -eu
 present() {
   case $1 in
     libgtest-dev) [ -e /usr/include/gtest/gtest.h ] || [ -e /usr/local/include/gtest/gtest.h ] ;;
+    simh) command -v i1401 >/dev/null && command -v mtdump >/dev/null ;;
     *) command -v "$1" >/dev/null ;;
   esac
 }

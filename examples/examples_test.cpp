@@ -1,0 +1,26 @@
+#include "testing/command.h"
+
+namespace {
+
+/// Works on a copy outside the folder whose files are checked.
+const std::string in_examples = "cp -r \"$SOURCE_DIR/examples\" .. && cd ../examples && ";
+const std::string make_tape = in_examples +
+                              "cardmerge phase-1.deck phase-2.deck program.deck >demo.deck && "
+                              "cardtape demo.deck demo.tap && ";
+
+const Cases examples{
+    {.name = "TapeBootsAndPrintsTheProgramDeck",
+     .command = make_tape + "i1401 boot.sim | grep -o 'HALT instruction' && cat demo.lpt",
+     .out = "HALT instruction\n"
+            "HELLO FROM THE IBM 1401.\n"
+            "\n"
+            "THESE CARDS WERE MERGED INTO A DECK, WRITTEN TO A TAPE,\n"
+            "READ BACK AND PRINTED.\n"},
+    {.name = "TapeHoldsARecordForEachCardAndOneTapeMark",
+     .command = make_tape + "mtdump demo.tap | grep -Eio 'length = [0-9]+|end of .*'",
+     .out = "length = 16\nlength = 45\nlength = 24\nlength = 1\nlength = 55\nlength = 22\n"
+            "length = 28\nlength = 40\nend of tape file 1\nEnd of physical tape\n"},
+};
+RUN_CASES(Examples, examples);
+
+}  // namespace

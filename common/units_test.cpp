@@ -93,6 +93,56 @@ const Cases failed_inputs{
 };
 RUN_CASES(OpenInput, failed_inputs);
 
+const std::string old = "OLD CARDS, MORE OF THEM THAN ANY TEST WRITES\n";
+const Files cut{{"deck", "A\n_____\n;;;;;\n"}, {"rest", old}, {"section", old}};
+
+const Cases outputs{
+    {.name = "NewFileFollowsTheUmask",
+     .given = cut,
+     .command = "umask 002; phasecut deck new /dev/null && stat -c %a new",
+     .out = "664\n",
+     .written = {{"new", "A\n;;;;;\n"}}},
+    {.name = "DevicesAndPipesMayBeRepeated",
+     .given = cut,
+     .command = "phasecut deck /dev/null /dev/null && phasecut deck /dev/stdout /dev/stdout | cat",
+     .out = "A\n_____\n;;;;;\n"},
+    {.name = "FileBehindStandardOutput",
+     .given = cut,
+     .command = "phasecut deck /dev/null /dev/stdout",
+     .out = "_____\n"},
+    {.name = "NamedPipeWaitsForItsReader",
+     .given = cut,
+     .command = "mkfifo fifo; phasecut deck /dev/null fifo & sleep 0.2; cat fifo; wait $!",
+     .out = "_____\n"},
+    {.name = "ReaderGone",
+     .command = "trap '' PIPE; yes 2>&- | phasecut /dev/stdin /dev/stdout /dev/null | true",
+     .status = 38,
+     .err = "phasecut: Broken pipe\n"
+            "phasecut: error 38: error during write, unit 11, file /dev/stdout\n"},
+    {.name = "ReadOnlyFileFailsAtItsFirstLine",
+     .given = cut,
+     .command = "chmod 444 section; unprivileged phasecut deck rest section",
+     .status = 47,
+     .err = "phasecut: error 47: write to READONLY file, unit 12, file DIR/section\n",
+     .written = {{"rest", "A\n"}}},
+    {.name = "ReadOnlyPipeDoesNotWait",
+     .given = cut,
+     .command = "mkfifo -m 444 fifo; unprivileged phasecut deck fifo section",
+     .status = 47,
+     .err = "phasecut: error 47: write to READONLY file, unit 11, file DIR/fifo\n"},
+    {.name = "ReadOnlyDirectory",
+     .given = cut,
+     .command = "mkdir -m 555 d; unprivileged phasecut deck d/rest section",
+     .status = 2,
+     .err = "Unable to open output file \"d/rest\"\nStatus 9\n"
+            "permission to access file denied, unit 11, file DIR/d/rest\n2\n"},
+    {.name = "NoFileTakesAClosedStandardError",
+     .given = cut,
+     .command = "phasecut /dev/null rest section <&- >&- 2>&-",
+     .status = 38},
+};
+RUN_CASES(OutputFile, outputs);
+
 const Cases streams{
     {.name = "FullDevice",
      .given = colon,
@@ -110,7 +160,7 @@ const Cases streams{
      .status = 3,
      .err = "Unable to open Program \"/dev/stdin\"\nStatus 29\n"
             "file not found, unit 11, file /dev/stdin\n3\n"},
-    {.name = "ReaderGone",
+    {.name = "BrokenPipeSignalIsNotHandled",
      .command = "yes | cardmerge /dev/stdin | true; exit ${PIPESTATUS[1]}",
      .status = 128 + SIGPIPE},
 };
@@ -131,6 +181,24 @@ const Cases traced{
      .out = ":\n",
      .err = "cardmerge: Input/output error\n"
             "cardmerge: error 28: CLOSE error, unit 11, file DIR/p2\n"},
+    {.name = "CloseRefusedAtTheStop",
+     .given = cut,
+     .command = "inject close:error=EDQUOT section phasecut deck /dev/null section",
+     .status = 28,
+     .err = "phasecut: Disk quota exceeded\n"
+            "phasecut: error 28: CLOSE error, unit 12, file DIR/section\n",
+     .written = {{"section", "_____\n"}}},
+    {.name = "CutRefused",
+     .given = cut,
+     .command = "inject ftruncate:error=EIO rest phasecut deck rest section",
+     .status = 38,
+     .err = "phasecut: Input/output error\n"
+            "phasecut: error 38: error during write, unit 11, file DIR/rest\n",
+     .written = {{"rest", "A\n" + old.substr(2)}}},
+    {.name = "FileThatCannotBeCut",
+     .given = cut,
+     .command = "inject ftruncate:error=EINVAL rest phasecut deck rest /dev/null",
+     .written = {{"rest", "A\n;;;;;\n" + old.substr(8)}}},
     {.name = "InterruptedReadIsRepeated",
      .given = colon,
      .command = "inject read:error=EINTR:when=1 p2 cardmerge /dev/null p2 /dev/null",

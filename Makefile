@@ -4,7 +4,7 @@ BUILD = build
 JOBS := $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all test demo clean
+.PHONY: all test demo bench clean
 
 all:
 	@scripts/need.sh g++ cmake
@@ -26,6 +26,10 @@ demo: all
 	cd $(BUILD) && rm -f demo.lpt && timeout 10 i1401 boot.sim </dev/null >demo.log
 	cat $(BUILD)/demo.lpt
 	@test -s $(BUILD)/demo.lpt || { cat $(BUILD)/demo.log; echo "Nothing was printed."; exit 1; } >&2
+
+bench: all
+	@scripts/need.sh hyperfine mawk time
+	scripts/bench.sh $(BUILD)/bin
 
 clean:
 	rm -rf $(BUILD)

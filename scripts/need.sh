@@ -8,6 +8,7 @@ present() {
   case $1 in
     libgtest-dev) [ -e /usr/include/gtest/gtest.h ] || [ -e /usr/local/include/gtest/gtest.h ] ;;
     simh) command -v i1401 >/dev/null && command -v mtdump >/dev/null ;;
+    time) [ -x /usr/bin/time ] ;;
     *) command -v "$1" >/dev/null ;;
   esac
 }

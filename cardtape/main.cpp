@@ -36,10 +36,10 @@ std::FILE* open_deck(const char* name, struct stat& identity) {
 }
 
 std::FILE* open_image(const char* name, const struct stat& deck) {
-  // The open empties the file, so look first.
+  // As its own image, a regular file would be emptied by the open and a pipe would never end.
   struct stat named {};
-  if (S_ISREG(deck.st_mode) && stat(name, &named) == 0 && named.st_dev == deck.st_dev &&
-      named.st_ino == deck.st_ino) {
+  if ((S_ISREG(deck.st_mode) || S_ISFIFO(deck.st_mode)) && stat(name, &named) == 0 &&
+      named.st_dev == deck.st_dev && named.st_ino == deck.st_ino) {
     fail(name, "is the deck file itself", exit_image_not_opened);
   }
   std::FILE* image = std::fopen(name, "wb");

@@ -12,7 +12,13 @@ std::string record(const std::string& codes) {
   return word + codes + std::string(codes.size() % 2, '\0') + word;
 }
 
-std::string letters(std::size_t count) { return std::string().append(count, 'A'); }
+std::string repeated(const std::string& text, std::size_t count) {
+  std::string all;
+  while (count-- > 0) all += text;
+  return all;
+}
+
+std::string letters(std::size_t count) { return repeated("A", count); }
 
 /// One record of letters A for each count.
 std::string records(std::initializer_list<std::size_t> counts) {
@@ -47,17 +53,6 @@ Case writes_every_character() {
   return writes("EveryCharacter", deck, record(codes));
 }
 
-/// The first line is as long as it takes to put a full piece's line feed first in a refill.
-Case writes_across_refills() {
-  std::string deck = letters(16) + '\n';
-  std::string tape = records({16});
-  for (int line = 0; line < 1000; ++line) {
-    deck += letters(167) + '\n';
-    tape += records({167});
-  }
-  return writes("AcrossRefills", deck, tape);
-}
-
 const Cases tapes{
     writes("EmptyDeck", "", ""),
     writes("OddAndEvenLengths", "A\nAB\n", record_a + "\x02\0\0\0\x31\x32\x02\0\0\0"s),
@@ -70,7 +65,9 @@ const Cases tapes{
            letters(167) + '\n' + letters(334) + "\n\n" + letters(167),
            records({167, 167, 167, 0, 167})),
     writes_every_character(),
-    writes_across_refills(),
+    // The first read of 64 KiB ends just before the line feed of a full piece.
+    writes("AcrossRefills", letters(16) + '\n' + repeated(letters(167) + '\n', 1000),
+           records({16}) + repeated(records({167}), 1000)),
     {.name = "BetweenPipes",
      .command = "echo A | cardtape /dev/stdin /dev/stdout | cat",
      .out = record_a + tape_mark},
@@ -105,6 +102,8 @@ const Cases failures{
             "../link: is the deck file itself\n"),
     refuses("DeckInPlaceOfAClosedOutput", "cardtape deck /dev/stdout >&-", 3,
             "/dev/stdout: is the deck file itself\n"),
+    refuses("OnePipeAsBoth", "cardtape /dev/stdin /dev/stdin < <(echo A)", 3,
+            "/dev/stdin: is the deck file itself\n"),
     refuses("FullDeviceAtTheClose", "cardtape deck /dev/full", 5,
             "/dev/full: No space left on device\n"),
     refuses("FullDeviceStopsAnEndlessDeck", "cardtape <(yes) /dev/full", 5,
@@ -138,9 +137,17 @@ const Cases traced{
      .status = 4,
      .err = "deck: Input/output error\n",
      .written = {{"tape", record_a}}},
+    // The first read of 64 KiB ends with a full piece; nothing after the refused one is read.
+    {.name = "ReadRefusedInMidDeck",
+     .given = {{"deck", letters(71) + '\n' + letters(200'000)}},
+     .command = "inject read:error=EIO:when=2 deck cardtape deck tape",
+     .status = 4,
+     .err = "deck: Input/output error\n",
+     .written = {{"tape", records({71}) + repeated(records({167}), 392)}}},
     {.name = "NothingFollowsARefusedWrite",
      .given = {{"deck", letters(200'000)}},
-     .command = "inject write:error=EIO:when=1 tape cardtape deck tape",
+     .command =
+         "inject write:error=EIO:when=1 tape -e inject=close:error=EDQUOT cardtape deck tape",
      .status = 5,
      .err = "tape: Input/output error\n",
      .written = {{"tape", ""}}},

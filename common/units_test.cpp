@@ -45,9 +45,11 @@ const Cases reading{
     reads("LoneControlZEndsTheDeck", "\x1A \nA\x1A\n\x1A\r\nB\n", "\x1A\nA\x1A\n"),
     reads("LastLineFillsTheBuffer", std::string(131072, 'A'), std::string(80, 'A') + "\n"),
     reads_any_bytes(),
+    // Searching the line anew after each read would take several times the allowance.
     {.name = "HugeLineThroughAPipe",
      .given = colon,
-     .command = "{ long_line 400M; echo; echo NEXT; } | cardmerge /dev/stdin p2 /dev/null",
+     .command = "{ long_line 400M; echo; echo NEXT; } | "
+                "prlimit --cpu=15 cardmerge /dev/stdin p2 /dev/null",
      .out = std::string(80, 'X') + "\nNEXT\n:\n"},
     {.name = "PipesEnd",
      .command = "mkfifo fifo; echo A >fifo & echo : | cardmerge fifo /dev/stdin <(echo B)",
@@ -136,7 +138,17 @@ const Cases outputs{
      .status = 2,
      .err = "Unable to open output file \"d/rest\"\nStatus 9\n"
             "permission to access file denied, unit 11, file DIR/d/rest\n2\n"},
+    {.name = "NoFileTakesAClosedStandardOutput",
+     .given = cut,
+     .command = "phasecut /dev/null /dev/stdout section >&-",
+     .status = 2,
+     .err = "Unable to open output file \"/dev/stdout\"\nStatus 29\n"
+            "file not found, unit 11, file /dev/stdout\n2\n"},
     {.name = "NoFileTakesAClosedStandardError",
+     .given = cut,
+     .command = "phasecut /dev/null rest section 2>&-",
+     .status = 38},
+    {.name = "AllStandardStreamsClosed",
      .given = cut,
      .command = "phasecut /dev/null rest section <&- >&- 2>&-",
      .status = 38},
@@ -188,6 +200,19 @@ const Cases traced{
      .err = "phasecut: Disk quota exceeded\n"
             "phasecut: error 28: CLOSE error, unit 12, file DIR/section\n",
      .written = {{"section", "_____\n"}}},
+    {.name = "ReadOnlyFileSystem",
+     .given = cut,
+     .command = "inject openat:error=EROFS rest phasecut deck rest section",
+     .status = 2,
+     .err = "Unable to open output file \"rest\"\nStatus 9\n"
+            "permission to access file denied, unit 11, file DIR/rest\n2\n"},
+    {.name = "ImmutableFileOrFileSystemFailsAtTheFirstLine",
+     .given = cut,
+     .command = "for error in EPERM EROFS; do "
+                "inject openat:error=$error:when=1 rest phasecut deck rest section; done",
+     .status = 47,
+     .err = "phasecut: error 47: write to READONLY file, unit 11, file DIR/rest\n"
+            "phasecut: error 47: write to READONLY file, unit 11, file DIR/rest\n"},
     {.name = "CutRefused",
      .given = cut,
      .command = "inject ftruncate:error=EIO rest phasecut deck rest section",

@@ -12,7 +12,7 @@ unprivileged() {
   fi
 }
 
-# inject CALL:FAULT FILE COMMAND...: tampers with a system call on FILE; see "-e inject" in strace(1).
+# inject CALL:FAULT FILE [STRACE-OPTION...] COMMAND...: tampers with a system call on FILE.
 inject() {
   strace -o /dev/null -e inject="$1" -P "$PWD/$2" "${@:3}"
 }

@@ -41,6 +41,8 @@ Case reads_any_bytes() {
 const Cases reading{
     reads("TrailingBlanksGoAndTabsStay", " A  \n   \n\nB \t \n\0\n"s, " A\n\n\nB \t\n\0\n"s),
     reads("CutAtColumn80", std::string(79, 'A') + "BC\nD\n", std::string(79, 'A') + "B\nD\n"),
+    reads("EmptyLineStandsAlone", "A\n\n" + std::string(80, 'B') + '\n',
+          "A\n\n" + std::string(80, 'B') + '\n'),
     reads("OneCarriageReturnGoes", "A\r\n\r\r\n\r\nB\rC\nD\r", "A\n\r\n\nB\rC\nD\n"),
     reads("LoneControlZEndsTheDeck", "\x1A \nA\x1A\n\x1A\r\nB\n", "\x1A\nA\x1A\n"),
     reads("LastLineFillsTheBuffer", std::string(131072, 'A'), std::string(80, 'A') + "\n"),
@@ -138,6 +140,12 @@ const Cases outputs{
      .status = 2,
      .err = "Unable to open output file \"d/rest\"\nStatus 9\n"
             "permission to access file denied, unit 11, file DIR/d/rest\n2\n"},
+    {.name = "RunningProgram",
+     .given = cut,
+     .command = "cp \"$PROGRAM_DIR/phasecut\" .. && ../phasecut deck ../phasecut section",
+     .status = 2,
+     .err = "Unable to open output file \"../phasecut\"\nStatus 30\n"
+            "open failure, unit 11, file DIR/../phasecut\n2\n"},
     {.name = "NoFileTakesAClosedStandardOutput",
      .given = cut,
      .command = "phasecut /dev/null /dev/stdout section >&-",
@@ -259,6 +267,10 @@ const Cases limited{
      .out = ":\n",
      .err = "cardmerge: Cannot allocate memory\ncardmerge: error 98: cannot allocate memory for "
             "the file buffer - out of memory, unit 10, file /dev/zero\n"},
+    {.name = "MemoryDoesNotGrowWithTheDeck",
+     .given = colon,
+     .command = "long_line 50M | fold -w 1000 | "
+                "prlimit --as=20000000 cardmerge /dev/stdin p2 /dev/null >/dev/null"},
     // Lowers the limit until the run no longer gets as far as the missing Phase 2 deck.
     {.name = "NoMemoryForAUnit",
      .given = colon,

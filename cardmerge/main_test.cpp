@@ -93,6 +93,10 @@ const Cases outputs{
 RUN_CASES(CardmergeOutput, outputs);
 
 const Cases traced{
+    {.name = "RefusedLookUpOfADeckHasNoEffect",
+     .given = decks,
+     .command = "inject %%stat:error=EIO prog cardmerge p1 p2 prog",
+     .out = assembled},
     {.name = "CloseOfTheOutputRefused",
      .given = decks,
      .command = "inject close:error=EDQUOT result cardmerge p1 p2 prog >result",

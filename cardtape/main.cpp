@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "cardtape/deck_reader.h"
 #include "cardtape/tape_image.h"
@@ -35,11 +36,17 @@ std::FILE* open_deck(const char* name, struct stat& identity) {
   return deck;
 }
 
+/// Opens only what is known not to be the deck: as its own image, a regular file would be emptied
+/// by the open and a pipe would never end.
 std::FILE* open_image(const char* name, const struct stat& deck) {
-  // As its own image, a regular file would be emptied by the open and a pipe would never end.
   struct stat named {};
-  if ((S_ISREG(deck.st_mode) || S_ISFIFO(deck.st_mode)) && stat(name, &named) == 0 &&
-      named.st_dev == deck.st_dev && named.st_ino == deck.st_ino) {
+  if (stat(name, &named) != 0) {
+    // No name that ends in a slash opens for writing, and the open has its own cause to give.
+    if (errno != ENOENT && !std::string_view(name).ends_with('/')) {
+      fail(name, std::strerror(errno), exit_image_not_opened);
+    }
+  } else if ((S_ISREG(deck.st_mode) || S_ISFIFO(deck.st_mode)) && named.st_dev == deck.st_dev &&
+             named.st_ino == deck.st_ino) {
     fail(name, "is the deck file itself", exit_image_not_opened);
   }
   std::FILE* image = std::fopen(name, "wb");

@@ -98,6 +98,7 @@ const Cases failures{
     refuses("EmptyName", "cardtape '' tape", 2, "No such file or directory\n"),
     refuses("DirectoryAsDeck", "cardtape . tape", 2, ".: Is a directory\n"),
     refuses("DirectoryAsImage", "cardtape deck .", 3, ".: Is a directory\n"),
+    refuses("SlashBehindTheImage", "cardtape deck tape/", 3, "tape/: Is a directory\n"),
     refuses("LinkToTheDeckAsImage", "ln deck ../link; cardtape deck ../link", 3,
             "../link: is the deck file itself\n"),
     refuses("DeckInPlaceOfAClosedOutput", "cardtape deck /dev/stdout >&-", 3,
@@ -131,6 +132,12 @@ const Cases failures{
 RUN_CASES(CardtapeFailure, failures);
 
 const Cases traced{
+    {.name = "LookUpOfTheImageRefused",
+     .given = {{"deck", "A\n"}},
+     .command = "ln deck tape; inject %%stat:error=EIO tape cardtape deck \"$PWD/tape\"",
+     .status = 3,
+     .err = "DIR/tape: Input/output error\n",
+     .written = {{"tape", "A\n"}}},
     {.name = "ReadRefusedInMidLine",
      .given = {{"deck", "A\nB"}},
      .command = "inject read:error=EIO:when=2 deck cardtape deck tape",

@@ -39,12 +39,17 @@ bool is_directory(const std::string& path) {
   return stat(path.c_str(), &file) == 0 && S_ISDIR(file.st_mode);
 }
 
-bool is_same_regular_file(const std::string& path, int descriptor) {
-  struct stat opened {};
+Shared shared_with(const std::string& path, int descriptor) {
   struct stat named {};
-  return fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
-         stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-         named.st_ino == opened.st_ino;
+  if (stat(path.c_str(), &named) != 0) {
+    // No name that ends in a slash opens for writing, and the open has its own cause to give.
+    return errno == ENOENT || path.ends_with('/') ? Shared::nothing : Shared::unknown;
+  }
+  struct stat opened {};
+  if (fstat(descriptor, &opened) != 0) return Shared::unknown;
+  if (named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) return Shared::nothing;
+  if (S_ISREG(opened.st_mode)) return Shared::regular_file;
+  return S_ISFIFO(opened.st_mode) ? Shared::pipe : Shared::nothing;
 }
 
 std::string stream_name(int descriptor) {

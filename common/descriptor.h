@@ -19,8 +19,11 @@ inline constexpr int no_descriptor = -1;
 
 [[nodiscard]] bool is_directory(const std::string& path);
 
-/// Whether `path` leads to the regular file that is open on `descriptor`. Opens nothing.
-[[nodiscard]] bool is_same_regular_file(const std::string& path, int descriptor);
+enum class Shared { nothing, regular_file, pipe, unknown };
+
+/// Whether `path` leads to the regular file or the pipe that is open on `descriptor`; `unknown`
+/// when a look-up is refused. Opens nothing.
+[[nodiscard]] Shared shared_with(const std::string& path, int descriptor);
 
 /// The device name of a terminal, else the descriptor's path under /proc.
 [[nodiscard]] std::string stream_name(int descriptor);

@@ -22,6 +22,7 @@ struct Entry {
   Unit unit;
   int descriptor = no_descriptor;
   std::string path{};
+  bool is_input = false;
   bool read_only = false;
   bool cut_pending = false;
   LineReader reader{};
@@ -75,7 +76,7 @@ Outcome open_input_file(Unit unit, std::string_view name) {
   // The system would open a directory, and refuse only to read it.
   if (is_directory(path)) return failure(Status::open_failure, unit, path);
 
-  Entry entry{.unit = unit, .path = path, .read_only = true};
+  Entry entry{.unit = unit, .path = path, .is_input = true, .read_only = true};
   if (!entry.reader.grow()) return failure(Status::no_memory_for_unit, unit, path);
   entry.descriptor = open_descriptor(path, O_RDONLY);
   if (entry.descriptor == no_descriptor) return failure(status_of_failed_open(errno), unit, path);
@@ -87,7 +88,11 @@ Outcome open_output_file(Unit unit, std::string_view name) {
   const auto [status, path] = full_path(name);
   if (status != Status::ok) return failure(status, unit, path);
   for (const Entry& other : units) {
-    if (is_open_file(other) && is_same_regular_file(path, other.descriptor)) {
+    if (!is_open_file(other)) continue;
+    const Shared shared = shared_with(path, other.descriptor);
+    if (shared == Shared::unknown) return failure(status_of_failed_open(errno), unit, path);
+    // A pipe never ends for a reader that also holds it open for writing.
+    if (shared == Shared::regular_file || (shared == Shared::pipe && other.is_input)) {
       return failure(Status::already_in_use, unit, path);
     }
   }
@@ -106,7 +111,7 @@ Outcome open_output_file(Unit unit, std::string_view name) {
 
 Outcome check_not_standard_output(Unit unit, std::string_view name) {
   const auto [status, path] = full_path(name);
-  if (status == Status::ok && is_same_regular_file(path, STDOUT_FILENO)) {
+  if (status == Status::ok && shared_with(path, STDOUT_FILENO) == Shared::regular_file) {
     return failure(Status::already_in_use, unit, path);
   }
   return {};

@@ -22,7 +22,7 @@ Outcome open_input_file(Unit unit, std::string_view name);
 
 /// Creates a missing file; an existing one keeps its contents until its first line is written.
 /// A file that may only be read opens, and fails at that line. A regular file that is open on
-/// another unit is refused.
+/// another unit is refused, as is an input's pipe, and a file that cannot be told from those.
 Outcome open_output_file(Unit unit, std::string_view name);
 
 /// Fails when `name`, meant for `unit`, is the regular file behind standard output. Opens nothing.

@@ -10,6 +10,7 @@ const std::string make_tape = in_examples +
 
 const Cases examples{
     {.name = "TapeBootsAndPrintsTheProgramDeck",
+     .needs = "i1401",
      .command = make_tape + "i1401 boot.sim | grep -o 'HALT instruction' && cat demo.lpt",
      .out = "HALT instruction\n"
             "HELLO FROM THE IBM 1401.\n"
@@ -17,6 +18,7 @@ const Cases examples{
             "THESE CARDS WERE MERGED INTO A DECK, WRITTEN TO A TAPE,\n"
             "READ BACK AND PRINTED.\n"},
     {.name = "TapeHoldsARecordForEachCardAndOneTapeMark",
+     .needs = "mtdump",
      .command = make_tape + "mtdump demo.tap | grep -Eio 'length = [0-9]+|end of .*'",
      .out = "length = 16\nlength = 45\nlength = 24\nlength = 1\nlength = 55\nlength = 22\n"
             "length = 28\nlength = 40\nend of tape file 1\nEnd of physical tape\n"},

@@ -36,6 +36,10 @@ Files regular_files(const fs::path& folder) {
   return files;
 }
 
+bool is_on_path(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null").c_str()) == 0;
+}
+
 /// Runs `command` in `scratch`/w, with its output in `scratch`/out and `scratch`/err.
 int run(const fs::path& scratch, const std::string& command) {
   setenv("SCRATCH", scratch.c_str(), 1);
@@ -56,6 +60,8 @@ int run(const fs::path& scratch, const std::string& command) {
 
 TEST_P(Command, Runs) {
   const Case& row = GetParam();
+  if (row.needs != nullptr && !is_on_path(row.needs)) GTEST_SKIP() << row.needs << " is missing";
+
   // Not under TMPDIR: the path must fit into a status text, and be open to every user.
   std::string scratch = "/tmp/cards-XXXXXX";
   ASSERT_NE(mkdtemp(scratch.data()), nullptr);

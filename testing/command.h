@@ -14,6 +14,7 @@ using Files = std::map<std::string, std::string>;
 
 struct Case {
   std::string name;
+  const char* needs = nullptr;  ///< A tool of the simulator, without which the row is skipped.
   Files given{};
   std::string command;  ///< For bash, with the programs on PATH and the functions of faults.sh.
   int status = 0;

@@ -39,7 +39,7 @@ std::FILE* open_deck(const char* name, struct stat& identity) {
 /// Opens only what is known not to be the deck: as its own image, a regular file would be emptied
 /// by the open and a pipe would never end.
 std::FILE* open_image(const char* name, const struct stat& deck) {
-  struct stat named {};
+  struct stat named = {};
   if (stat(name, &named) != 0) {
     // No name that ends in a slash opens for writing, and the open has its own cause to give.
     if (errno != ENOENT && !std::string_view(name).ends_with('/')) {
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   const char* deck_name = argv[1];
   const char* image_name = argv[2];
 
-  struct stat identity {};
+  struct stat identity = {};
   std::FILE* deck = open_deck(deck_name, identity);
   std::FILE* image = open_image(image_name, identity);
 

@@ -28,24 +28,24 @@ bool write_all(int descriptor, std::string_view bytes) {
 
 bool cut_back(int descriptor, std::size_t length) {
   const auto end = static_cast<off_t>(length);
-  struct stat file {};
+  struct stat file = {};
   if (fstat(descriptor, &file) != 0) return false;
   // EINVAL: this kind of file cannot be cut.
   return file.st_size <= end || ftruncate(descriptor, end) == 0 || errno == EINVAL;
 }
 
 bool is_directory(const std::string& path) {
-  struct stat file {};
+  struct stat file = {};
   return stat(path.c_str(), &file) == 0 && S_ISDIR(file.st_mode);
 }
 
 Shared shared_with(const std::string& path, int descriptor) {
-  struct stat named {};
+  struct stat named = {};
   if (stat(path.c_str(), &named) != 0) {
     // No name that ends in a slash opens for writing, and the open has its own cause to give.
     return errno == ENOENT || path.ends_with('/') ? Shared::nothing : Shared::unknown;
   }
-  struct stat opened {};
+  struct stat opened = {};
   if (fstat(descriptor, &opened) != 0) return Shared::unknown;
   if (named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) return Shared::nothing;
   if (S_ISREG(opened.st_mode)) return Shared::regular_file;

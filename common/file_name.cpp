@@ -24,6 +24,7 @@ FullPath full_path(std::string_view name, std::string_view home, std::string_vie
 
 FullPath full_path(std::string_view name) {
   const char* home = std::getenv("HOME");
+  // NOLINTNEXTLINE(clang-analyzer-unix.StdCLibraryFunctions): on Linux, getcwd then allocates.
   char* directory = getcwd(nullptr, 0);
   FullPath path =
       full_path(name, home != nullptr ? home : "", directory != nullptr ? directory : ".");

@@ -21,7 +21,7 @@ namespace {
 struct Entry {
   Unit unit;
   int descriptor = no_descriptor;
-  std::string path{};
+  std::string path{};  // NOLINT(readability-redundant-member-init): g++ warns without the braces.
   bool is_input = false;
   bool read_only = false;
   bool cut_pending = false;

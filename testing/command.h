@@ -12,6 +12,7 @@
 /// Contents by name.
 using Files = std::map<std::string, std::string>;
 
+// NOLINTBEGIN(readability-redundant-member-init): the braces let a row omit a member unwarned.
 struct Case {
   std::string name;
   const char* needs = nullptr;  ///< A tool of the simulator, without which the row is skipped.
@@ -22,6 +23,7 @@ struct Case {
   std::string err{};  ///< With DIR for the scratch folder and PID for the process id.
   Files written{};    ///< Every other file must be as it was given, and no further one may appear.
 };
+// NOLINTEND(readability-redundant-member-init)
 
 using Cases = std::vector<Case>;
 

@@ -41,8 +41,9 @@ std::FILE* open_deck(const char* name, struct stat& identity) {
 std::FILE* open_image(const char* name, const struct stat& deck) {
   struct stat named = {};
   if (stat(name, &named) != 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
     // No name that ends in a slash opens for writing, and the open has its own cause to give.
-    if (errno != ENOENT && !std::string_view(name).ends_with('/')) {
+    if (!missing && !std::string_view(name).ends_with('/')) {
       fail(name, std::strerror(errno), exit_image_not_opened);
     }
   } else if ((S_ISREG(deck.st_mode) || S_ISFIFO(deck.st_mode)) && named.st_dev == deck.st_dev &&

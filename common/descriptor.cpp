@@ -42,8 +42,9 @@ bool is_directory(const std::string& path) {
 Shared shared_with(const std::string& path, int descriptor) {
   struct stat named = {};
   if (stat(path.c_str(), &named) != 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
     // No name that ends in a slash opens for writing, and the open has its own cause to give.
-    return errno == ENOENT || path.ends_with('/') ? Shared::nothing : Shared::unknown;
+    return missing || path.ends_with('/') ? Shared::nothing : Shared::unknown;
   }
   struct stat opened = {};
   if (fstat(descriptor, &opened) != 0) return Shared::unknown;

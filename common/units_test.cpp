@@ -127,12 +127,18 @@ const Cases outputs{
                 "phasecut deck rest section; echo $?; truncate -s '<1K' rest; touch deck section",
      .out = "0\n",
      .written = {{"rest", "A\n;;;;;\n"}, {"section", "_____\n"}}},
-    {.name = "SlashBehindAFile",
+    {.name = "LinkWithASlashBehindAFile",
      .given = cut,
-     .command = "phasecut deck rest/ section",
+     .command = "ln -s \"$PWD/rest/\" ../link; phasecut deck ../link section",
      .status = 2,
-     .err = "Unable to open output file \"rest/\"\nStatus 30\n"
-            "open failure, unit 11, file DIR/rest/\n2\n"},
+     .err = "Unable to open output file \"../link\"\nStatus 30\n"
+            "open failure, unit 11, file DIR/../link\n2\n"},
+    {.name = "SlashBehindANameThatCannotBeLookedUp",
+     .given = cut,
+     .command = "mkdir -m 600 d; ln -s d/f link; unprivileged phasecut deck link/ section",
+     .status = 2,
+     .err = "Unable to open output file \"link/\"\nStatus 30\n"
+            "open failure, unit 11, file DIR/link/\n2\n"},
     {.name = "FileBehindStandardOutput",
      .given = cut,
      .command = "phasecut deck /dev/null /dev/stdout",
